@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -87,8 +88,10 @@ CalcValue RoundHalfUp(CalcErrorJournal& journal, const CalcValue& x, int n) {
 
 int DisplayWidth(const QString& text) {
     // What the code page makes of each character, asked of the encoder once per character
-    // and kept: 0 not yet asked, else the width.
-    thread_local std::array<std::uint8_t, 0x10000> known{};
+    // and kept for every thread: 0 not yet asked, else the width. The table lies in zeroed
+    // memory that costs nothing until used; as thread-local storage its 64 KB would be
+    // cleared at the start of every thread of the program, whether it measures text or not.
+    static std::array<std::atomic<std::uint8_t>, 0x10000> known{};
     thread_local std::optional<QStringEncoder> gbk;
     int width = 0;
     for (QChar c : text) {
@@ -96,11 +99,13 @@ int DisplayWidth(const QString& text) {
             width += 1;
             continue;
         }
-        std::uint8_t& w = known[c.unicode()];
+        std::atomic<std::uint8_t>& slot = known[c.unicode()];
+        std::uint8_t w = slot.load(std::memory_order_relaxed);
         if (w == 0) {
             if (!gbk) gbk.emplace("GBK");
             const QByteArray bytes = gbk->encode(QStringView(&c, 1));
             w = bytes.size() == 2 ? 2 : 1;
+            slot.store(w, std::memory_order_relaxed);  // every thread finds the same
         }
         width += w;
     }

@@ -120,7 +120,7 @@ void RegressionScreen::compute() {
 void RegressionScreen::showFit() {
     QStringList lines{t::heading(degree()), t::pairsLine(xColumn(), yColumn(), fit.n)};
     if (skippedRows > 0) lines.append(t::skippedRows(skippedRows));
-    lines << QString() << t::kCoefficientsHeading;
+    lines << QString() << t::coefficientsHeading();
     for (int k = 0; k <= degree(); ++k) {
         const double b = fit.coefficients[std::size_t(k)], se = fit.stdErrors[std::size_t(k)];
         lines << t::coefficientLine(k, FormatWithUncertainty(b, se), FormatSignificant(se, 2));

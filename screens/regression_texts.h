@@ -57,8 +57,9 @@ inline QString skippedRows(int rows) {
 inline QString padded(const QString& text, int cells) {
     return text + QString(std::max(1, cells - DisplayWidth(text)), u' ');
 }
-inline const QString kCoefficientsHeading =
-    padded(QStringLiteral("系数"), 16) + padded(QStringLiteral("估计值"), 24) + QStringLiteral("标准误差");
+inline QString coefficientsHeading() {
+    return padded(QStringLiteral("系数"), 16) + padded(QStringLiteral("估计值"), 24) + QStringLiteral("标准误差");
+}
 inline QString coefficientLine(int k, const QString& value, const QString& error) {
     const QString name = k == 0 ? QStringLiteral("b0（常数项）") : QStringLiteral("b") + QString::number(k);
     return padded(QStringLiteral("  ") + name, 16) + padded(value, 24) + error;

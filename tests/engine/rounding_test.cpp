@@ -1,6 +1,9 @@
 #include "engine/rounding.h"
 #include "tests/support/journal_fixture.h"
 
+#include <thread>
+#include <vector>
+
 namespace cesuan {
 namespace {
 
@@ -87,6 +90,20 @@ TEST(DisplayWidth, GbkBytesPerCharacter) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DisplayWidth(QString::fromUtf16(c.text)), c.width) << QString::fromUtf16(c.text).toStdString();
+}
+
+// The widths learnt from the code page are shared: threads that meet the same characters for
+// the first time at once all count them alike.
+TEST(DisplayWidth, ThreadsMeetingNewCharactersAgree) {
+    QString text;
+    for (char16_t c = 0x6000; c < 0x6800; ++c) text.append(QChar(c));  // 2048 ideographs, two bytes each
+    for (char16_t c = 0x0100; c < 0x0180; ++c) text.append(QChar(c));  // Latin Extended-A, mostly one
+    std::vector<int> widths(4);
+    std::vector<std::thread> threads;
+    for (int& width : widths) threads.emplace_back([&text, &width] { width = DisplayWidth(text); });
+    for (std::thread& thread : threads) thread.join();
+    for (const int width : widths) EXPECT_EQ(width, DisplayWidth(text));
+    EXPECT_GE(widths[0], 2 * 2048 + 128);
 }
 
 }  // namespace
