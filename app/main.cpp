@@ -35,6 +35,7 @@ QIcon WindowIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    cesuan::SkipImpossibleBusLaunch();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("测算 CeSuan"));
     QApplication::setDesktopFileName(QStringLiteral("cesuan"));

@@ -56,6 +56,14 @@
 
 namespace cesuan {
 
+bool SkipImpossibleBusLaunch() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"))) return false;
+    if (!QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty()) return false;
+    return qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 bool InstallChineseQtTexts(QCoreApplication& application) {
     auto* translator = new QTranslator(&application);
     if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),

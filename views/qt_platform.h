@@ -22,6 +22,15 @@ namespace cesuan {
 class SessionKeeper;
 class SessionStore;
 
+// Called before the application object. When the session names no message bus (D-Bus), has
+// no bus of the user's ($XDG_RUNTIME_DIR/bus) and no dbus-launch to start one, says so in the
+// environment ("disabled:"), so that nothing asks for the bus in vain. Otherwise the first
+// widget text's look for an accessibility bus forks the whole program to try dbus-launch in
+// every PATH folder, and the window waits for it (7 ms of a 73 ms start under a bare X
+// server). Programs started from here inherit the same answer they would have found.
+// True when it set the variable.
+bool SkipImpossibleBusLaunch();
+
 // Loads Qt's own texts (the context menus' 复制 and 全选, the buttons of dialogs) in Chinese
 // from the translations installed with Qt, and installs them in the application. False when
 // they are not installed: the texts stay English.

@@ -1,5 +1,6 @@
 // The Qt services the windows are given: printing without a printer, a web page without a
-// browser, reading a file on a worker, and a long text put into a box by pieces.
+// browser, reading a file on a worker, a long text put into a box by pieces, and the message
+// bus the program is told it cannot have.
 
 #include "views/long_text.h"
 #include "views/qt_platform.h"
@@ -14,11 +15,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace cesuan {
 
@@ -35,6 +39,7 @@ private slots:
     void aPageWithoutABrowserShowsItsAddressToCopy();
     void aFileIsReadOnAWorker();
     void aLongTextGoesIntoTheBoxByPieces();
+    void aSessionWithNoWayToABusSaysSoAtStart();
 
 private:
     // The printer of a small window, with no printer installed.
@@ -182,6 +187,46 @@ void QtPlatformTest::aLongTextGoesIntoTheBoxByPieces() {
     QCOMPARE(box.toPlainText(), shown);
     setLongTextIfChanged(&box, QStringLiteral("short\r\ntext"));
     QCOMPARE(box.toPlainText(), u"short\ntext");
+}
+
+void QtPlatformTest::aSessionWithNoWayToABusSaysSoAtStart() {
+    const QByteArray names[] = {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "PATH"};
+    std::map<QByteArray, std::optional<QByteArray>> kept;
+    for (const QByteArray& name : names)
+        kept[name] = qEnvironmentVariableIsSet(name.constData()) ? std::optional(qgetenv(name.constData())) : std::nullopt;
+    const auto restore = qScopeGuard([&kept] {
+        for (const auto& [name, value] : kept)
+            value ? qputenv(name.constData(), *value) : qunsetenv(name.constData());
+    });
+
+    const QString runtime = dir_->filePath(QStringLiteral("run")), tools = dir_->filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(runtime) && QDir().mkpath(tools));
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    qputenv("PATH", tools.toLocal8Bit());
+
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus");  // a bus is named
+    QVERIFY(!SkipImpossibleBusLaunch());
+    QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/run/user/1000/bus");
+
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");  // none named, and none to be had
+    QVERIFY(SkipImpossibleBusLaunch());
+    QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+
+    QFile launcher(tools + QStringLiteral("/dbus-launch"));  // one can be started
+    QVERIFY(launcher.open(QIODevice::WriteOnly));
+    launcher.write("#!/bin/sh\n");
+    launcher.close();
+    launcher.setPermissions(launcher.permissions() | QFileDevice::ExeOwner);
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    QVERIFY(!SkipImpossibleBusLaunch());
+    QVERIFY(!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+
+    QVERIFY(launcher.remove());  // the user's own bus
+    QFile bus(runtime + QStringLiteral("/bus"));
+    QVERIFY(bus.open(QIODevice::WriteOnly));
+    bus.close();
+    QVERIFY(!SkipImpossibleBusLaunch());
+    QVERIFY(!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
 }
 
 }  // namespace cesuan
