@@ -36,11 +36,13 @@ QIcon WindowIcon() {
 
 int main(int argc, char* argv[]) {
     cesuan::SkipImpossibleBusLaunch();
+    cesuan::FontConfigurationReader fonts;  // while the application connects to the display
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("测算 CeSuan"));
     QApplication::setDesktopFileName(QStringLiteral("cesuan"));
     QApplication::setWindowIcon(WindowIcon());
     cesuan::InstallChineseQtTexts(app);
+    fonts.wait();
     cesuan::useOneChineseFace();
 
     cesuan::QtMessageBox messages;

@@ -11,6 +11,7 @@ CESUAN_PACKAGES=(
   libbenchmark-dev      # Google Benchmark
   libmpfr-dev           # MPFR: wide numbers, the check behind every result's reliable digits
   libboost-dev          # Boost.Multiprecision, the exact oracle of the tests and a benchmark peer
+  libfontconfig-dev     # fontconfig, whose configuration the window reads on a thread while Qt starts
   fonts-noto-cjk        # Noto Sans Mono CJK SC: a Chinese character two columns wide keeps results aligned
   libqt6svg6            # the SVG image and icon plugins: the application icon app/cesuan.svg
   qt6-svg-dev           # Qt SVG: the pictures beside the results saved as SVG

@@ -54,6 +54,8 @@
 
 #include <atomic>
 
+#include <fontconfig/fontconfig.h>
+
 namespace cesuan {
 
 bool SkipImpossibleBusLaunch() {
@@ -62,6 +64,12 @@ bool SkipImpossibleBusLaunch() {
     if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"))) return false;
     if (!QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty()) return false;
     return qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+FontConfigurationReader::FontConfigurationReader() : thread_([] { FcInit(); }) {}
+
+void FontConfigurationReader::wait() {
+    if (thread_.joinable()) thread_.join();
 }
 
 bool InstallChineseQtTexts(QCoreApplication& application) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
 
 class QPrinter;
 
@@ -30,6 +31,19 @@ class SessionStore;
 // server). Programs started from here inherit the same answer they would have found.
 // True when it set the variable.
 bool SkipImpossibleBusLaunch();
+
+// Reads the system's font configuration (fontconfig's some fifty files and its font caches,
+// about 5 ms) on a thread of its own, begun before the application object, which meanwhile
+// connects to the display without asking for fonts. wait() before the first font is asked
+// for: a font asked for while the thread still reads would read the configuration twice.
+class FontConfigurationReader {
+public:
+    FontConfigurationReader();
+    void wait();
+
+private:
+    std::jthread thread_;
+};
 
 // Loads Qt's own texts (the context menus' 复制 and 全选, the buttons of dialogs) in Chinese
 // from the translations installed with Qt, and installs them in the application. False when
